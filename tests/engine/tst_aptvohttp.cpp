@@ -33,6 +33,7 @@ private slots:
     void cleanup();
     void requestHeadersInOrder_data();
     void requestHeadersInOrder();
+    void credentialsFromUserInfo();
     void redirectKeepsRange_data();
     void redirectKeepsRange();
     void endlessRedirectsFail();
@@ -142,6 +143,24 @@ void TstApTvoHttp::requestHeadersInOrder()
         QCOMPARE(r.lines, (QList<QByteArray>{whole.at(0), host, "Accept: */*", agent, range, ref,
                                              "Cache-Control: no-cache", "Connection: close"}));
     }
+    t->stopTask();
+}
+
+void TstApTvoHttp::credentialsFromUserInfo()
+{
+    const QByteArray content = m_small;
+    m_server->setHandler([content](const ScriptedRequest &r, ScriptedResponder *resp) {
+        if (r.header("Authorization") != "Basic " + QByteArray("user:p@ss").toBase64())
+            resp->head(401, {"Content-Length: 0", "WWW-Authenticate: Basic realm=\"files\""});
+        else
+            ScriptedHttpServer::serveContent(r, resp, content);
+    });
+    ApTvoDownloadTaskThread *t =
+        add(QStringLiteral("http://user:p%40ss@127.0.0.1:%1/auth.bin").arg(m_server->port()),
+            QStringLiteral("auth.bin"));
+    QTRY_VERIFY_WITH_TIMEOUT(taskDone(t), 30000);
+    QCOMPARE(fileBytes(t->task().savePath), content);
+    QCOMPARE(m_server->requests().size(), 1);
     t->stopTask();
 }
 
